@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "support/TestsOwnWrites.h"
@@ -337,6 +338,9 @@ std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
     // journals (those of pairing on enrollment too), which the results
     // window reads back into the tables.
     TournamentData onDisk = read.value();
+    // A player stored without a country is held with the organiser's
+    // default one, as the program holds him.
+    (void)fillFromDefaultCountry(onDisk, session.context().localSettings.defaultCountry());
     ResultJournal(held.dataFolder, held.tournamentCode, session.context().codec).readInto(onDisk);
     return onDisk;
 }

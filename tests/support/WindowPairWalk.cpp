@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "support/TestsOwnWrites.h"
@@ -389,6 +390,15 @@ private:
         if (!copy->prompter.verify())
             fault(QStringLiteral("a copy of the files asks on opening: ") + copy->problems());
         copy->prompter.reset();
+        // The copy holds its players as the walked program holds them: one
+        // stored without a country takes the organiser's default country
+        // the walked program has (the event information's save sets it).
+        // The copy's own settings stay as they were: only the players follow.
+        ProgramContext &copyContext = copy->session().context();
+        const LocalSettings own = copyContext.localSettings;
+        copyContext.localSettings = m_program->session().context().localSettings;
+        copy->session().followDefaultCountry();
+        copyContext.localSettings = own;
         // The copy's own opening is no work of the organiser's: its line in
         // the log goes, so that the windows that list the log compare it
         // with the files as the walk left them.
@@ -412,7 +422,7 @@ private:
             return;
         }
         const TextCodec codec = p.session().context().codec;
-        const QMap<QString, QByteArray> before = comparable(p.session().data(), m_saved.bytes, codec);
+        const TournamentData recordsBefore = p.session().data();
         if (m_run.besideWorks)
             answer(p.prompter, m_beside.askedWhenLeft);
         answer(p.prompter, programAsks());
@@ -558,13 +568,19 @@ private:
             }
         }
         if (changedNothing && (!saving || !m_run.besideWorks)) {
+            // The organiser's default country its save keeps (the event
+            // information's) fills what a reopening fills: the records read
+            // so, as the files are read, are no change of the window's.
+            TournamentData filled = recordsBefore;
+            (void)fillFromDefaultCountry(filled, p.session().context().localSettings.defaultCountry());
+            const QMap<QString, QByteArray> asBefore = comparable(filled, m_saved.bytes, codec);
             const QMap<QString, QByteArray> now = comparable(after->records, after->bytes, codec);
-            const QStringList rewritten = differing(before, now);
+            const QStringList rewritten = differing(asBefore, now);
             if (!rewritten.isEmpty())
                 fault(QStringLiteral("%1 left by %2 changed what it did not change (%3)")
                           .arg(name(m_beside), nameOf(leaving), rewritten.join(u", ")));
             if (p.session().isOpen()) {
-                const QStringList inMemory = differing(before, comparable(p.session().data(), after->bytes, codec));
+                const QStringList inMemory = differing(asBefore, comparable(p.session().data(), after->bytes, codec));
                 if (!inMemory.isEmpty() && rewritten.isEmpty())
                     fault(QStringLiteral("%1 left by %2 changed the records in memory (%3)")
                               .arg(name(m_beside), nameOf(leaving), inMemory.join(u", ")));
@@ -780,6 +796,9 @@ std::optional<WalkFiles> walkFilesOf(const ListingProgram &program)
         return std::nullopt;
     WalkFiles now;
     now.records = read.value();
+    // A player stored without a country is held with the organiser's
+    // default one, as the program holds him.
+    (void)fillFromDefaultCountry(now.records, program.assembly->context().localSettings.defaultCountry());
     ResultJournal(folder, Code, codec).readInto(now.records);
     now.bytes = folderSnapshot(folder);
     return now;

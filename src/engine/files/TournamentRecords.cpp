@@ -294,6 +294,46 @@ void PodLine::into(PodTable &pods, int pod) const
         pods.setItem(pod, item, this->*PodItems[item - 1]);
 }
 
+namespace {
+
+// Runs on a record the read rules of its layout that fill from the
+// organiser's default country; true when a value changed.
+template <typename Record>
+bool fillDefaultCountry(const RecordLayout<Record> &layout, Record &record, const FieldContext &context)
+{
+    bool changed = false;
+    for (const FieldEntry<Record> &field : layout.fields) {
+        for (int i = 0; i < field.ruleCount; ++i) {
+            const FieldRule &rule = field.rules[std::size_t(i)];
+            if (rule.phase != RulePhase::Read ||
+                (rule.fill != Fill::DefaultCountry && rule.fill != Fill::DefaultCountryUpper))
+                continue;
+            if (field.kind == FieldKind::Text) {
+                const QString before = record.*field.text;
+                (void)FieldIo::applyRule(rule, record.*field.text, context);
+                changed = changed || record.*field.text != before;
+            } else if (field.kind == FieldKind::Variant || field.kind == FieldKind::VariantAsNumber) {
+                const FileVariant before = record.*field.variant;
+                (void)FieldIo::applyRule(rule, record.*field.variant, context);
+                changed = changed || !(record.*field.variant == before);
+            }
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+bool fillFromDefaultCountry(TournamentData &data, const QString &defaultCountry)
+{
+    FieldContext context;
+    context.defaultCountry = defaultCountry;
+    bool changed = false;
+    for (PlayerRecord &player : data.players)
+        changed = fillDefaultCountry(PlayerLayout, player, context) || changed;
+    return changed;
+}
+
 FieldContext savingContext(const TournamentData &data)
 {
     FieldContext context;

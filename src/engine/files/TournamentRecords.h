@@ -31,6 +31,12 @@ struct PodLine
 // What the record rules take from a tournament being saved.
 FieldContext savingContext(const TournamentData &data);
 
+// Fills, in the players held in memory, what reading their file fills from
+// the organiser's default country setting: a country shorter than two
+// characters, by the very rule of the players' layout. The players are then
+// what a reopening would read. True when a value changed.
+bool fillFromDefaultCountry(TournamentData &data, const QString &defaultCountry);
+
 extern const RecordLayout<TournamentHeader> HeaderLayout; // fast.dat, a line each value
 extern const RecordLayout<RoundStatus> RoundStatusLayout; // rund.dat, a line each value
 

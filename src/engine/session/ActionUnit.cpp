@@ -95,7 +95,9 @@ void ActionUnit::committed(bool actionGoesOn, bool withFiles)
     m_partlyWritten = m_partlyWritten || withFiles;
     // Whatever wrote them (the session's savers or a flow's own files), the
     // records on disk changed: the open windows show them once the action
-    // returns.
+    // returns. They are held as a reopening reads them (a player stored
+    // without a country takes the organiser's default one).
+    (void)m_session.fillPlayersAsRead();
     m_session.identifyRecords();
     if (withFiles)
         emit m_session.dataChanged();
@@ -131,6 +133,9 @@ void ActionUnit::putBack()
         return;
     m_putBack = true;
     m_session.mutableData() = *std::exchange(m_before, std::nullopt);
+    // As the files read now: the organiser's default country may have been
+    // set since the copy was taken (the event information saved on the way).
+    (void)m_session.fillPlayersAsRead();
     // Journal lines are written at once: a result the action entered stands
     // in its journal whatever became of the action's other files.
     m_session.readJournalsInto(m_session.mutableData());

@@ -5,6 +5,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/FileUnit.h"
 #include "files/SaveMessages.h"
+#include "files/TournamentRecords.h"
 #include "files/UnitIntent.h"
 #include "files/WriteWatch.h"
 #include "ports/SystemClock.h"
@@ -405,6 +406,18 @@ void TournamentSession::fillTeamCountries(const QString &country)
     }
 }
 
+void TournamentSession::followDefaultCountry()
+{
+    if (!m_open || !fillPlayersAsRead())
+        return;
+    emit dataChanged();
+}
+
+bool TournamentSession::fillPlayersAsRead()
+{
+    return fillFromDefaultCountry(m_data, m_context.localSettings.defaultCountry());
+}
+
 Status TournamentSession::saveForClosing()
 {
     m_requests.closingTournament = true;
@@ -624,6 +637,11 @@ Status TournamentSession::afterSave(Status status)
 {
     if (!status)
         qCWarning(lcSession) << "save failed:" << status.failure().detail;
+    else
+        // The records saved are held as a reopening reads them: a player
+        // stored without a country (one entered after the organiser's
+        // default country was set) takes it here, nothing more is written.
+        (void)fillPlayersAsRead();
     identifyRecords();
     emit dataChanged();
     return status;

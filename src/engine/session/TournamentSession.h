@@ -140,6 +140,12 @@ public:
     // (shorter than two characters) the country, trimmed and in capitals. Kept
     // in memory: the teams' next save writes it.
     void fillTeamCountries(const QString &country);
+    // The organiser's default country setting changed while the tournament
+    // is open: the players take what reading their file fills from it now
+    // (a country shorter than two characters), so that the windows show, and
+    // the next players save writes, what a reopening would give. Nothing is
+    // written here; the windows are told when a record changed.
+    void followDefaultCountry();
     // The tournament is about to close (Close Tournament, Exit, the main
     // window closing): the request flag tells the windows that they close
     // with it, and aboutToClose() goes out once, before any window closes,
@@ -287,6 +293,9 @@ private:
     };
 
     Status afterSave(Status status);
+    // The players take what reading their file fills from the organiser's
+    // default country; true when a record changed. Nothing is written.
+    bool fillPlayersAsRead();
     // Reads the current round's result journals into records, writing
     // nothing: the records then hold what the files and the journals hold
     // (a result entered since the round's tables were last saved is in its

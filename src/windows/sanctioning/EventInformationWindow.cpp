@@ -929,6 +929,10 @@ bool EventInformationWindow::saveEventInfo()
     context.localSettings = local;
     // Kept on purpose: a settings file that cannot be written does not stop the save.
     (void)ProgramSettings::saveLocalSettings(context);
+    // The records read as a reopening would read them with the organiser's
+    // default country now set: a player without a country takes it in the
+    // open views at once, and the next save of the players writes it.
+    m_session.followDefaultCountry();
     // 17.
     if (otherYear)
         prompter.message(649, msg(649), Prompter::Icon::Information);

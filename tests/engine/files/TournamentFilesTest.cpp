@@ -1,5 +1,6 @@
 #include "files/TournamentFiles.h"
 
+#include "files/TournamentRecords.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
 #include "tools/TournamentDump.h"
@@ -630,6 +631,34 @@ TEST_F(SmallTournament, EmptyCountriesTakeTheOrganisersSetting)
         EXPECT_EQ(data->players[1].country, QString::fromLatin1(c.playerCountry));
         EXPECT_EQ(data->players[2].country, QStringLiteral("US"));
         EXPECT_EQ(data->header.defaultCountry, c.defaultCountry);
+    }
+}
+
+// The setting given while the tournament is open: the players held take
+// what the loader gives them with it, and nothing else changes.
+TEST_F(SmallTournament, TheSettingGivenLaterFillsAsTheLoaderDoes)
+{
+    for (const char *setting : {"deu", "se ", "x", ""}) {
+        SCOPED_TRACE(setting);
+        SetUp();
+        QByteArray players = readBytes(path("delt.dat"));
+        players.replace("\"FR\"", "\"\"");
+        writeBytes(path("delt.dat"), players);
+        setHeaderValue(12, QStringLiteral("\"U\""));
+        LoadOptions ro;
+        ro.writeBack = false;
+        const Result<TournamentData> opened = load(ro);
+        ASSERT_TRUE(opened.ok()) << qPrintable(opened.failure().detail);
+        TournamentData held = opened.value();
+        ro.defaultCountry = QString::fromLatin1(setting);
+        const Result<TournamentData> reopened = load(ro);
+        ASSERT_TRUE(reopened.ok()) << qPrintable(reopened.failure().detail);
+        const bool fills = QByteArray(setting).size() > 1;
+        EXPECT_EQ(fillFromDefaultCountry(held, ro.defaultCountry), fills);
+        EXPECT_TRUE(held.players == reopened.value().players);
+        EXPECT_EQ(held.header, opened.value().header);
+        // Filled once, there is nothing more to fill.
+        EXPECT_FALSE(fillFromDefaultCountry(held, ro.defaultCountry));
     }
 }
 

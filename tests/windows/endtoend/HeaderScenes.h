@@ -7,6 +7,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "files/TournamentRecords.h"
 #include "support/RefusalWalk.h"
 #include "support/TestFolders.h"
 #include "windows/endtoend/WalkScenes.h"
@@ -39,7 +40,9 @@ standings(const std::function<void(TournamentData &)> &adjust = reportableWithPr
     return test::programFor(command);
 }
 
-// The tournament as its files hold it now, whether it is open or not.
+// The tournament as its files hold it now, whether it is open or not, its
+// players as the program holds them (one stored without a country with the
+// organiser's default one).
 inline TournamentData onDisk(const ListingProgram &program)
 {
     LoadOptions options;
@@ -47,7 +50,11 @@ inline TournamentData onDisk(const ListingProgram &program)
     const Result<TournamentData> read =
         TournamentFiles(program.assembly->context().codec)
             .loadAll(program.folders.dataFolder() + QLatin1Char('/'), QStringLiteral("LIST"), options);
-    return read ? read.value() : TournamentData{};
+    if (!read)
+        return TournamentData{};
+    TournamentData held = read.value();
+    (void)fillFromDefaultCountry(held, program.assembly->context().localSettings.defaultCountry());
+    return held;
 }
 
 inline QByteArray fileBytes(const ListingProgram &program, const char *stem)

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <cerrno>
 
@@ -250,6 +252,43 @@ void heldWhileUploading(ListingProgram &program, const char *command)
     };
     press(program.child(QStringLiteral("frmZRLFile")), "Command1");
     settleEvents();
+}
+
+// The cell of an open listing window that names the player, or nothing.
+QString listedWithName(ListingProgram &program, const char *window, const QString &name)
+{
+    QWidget *form = program.child(QString::fromLatin1(window));
+    auto *grid = form ? form->findChild<QTableWidget *>(QStringLiteral("Grid1")) : nullptr;
+    if (!grid)
+        return {};
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (const QTableWidgetItem *cell = grid->item(row, column); cell && cell->text().contains(name))
+                return cell->text();
+    return {};
+}
+
+// Pairings by Table of the round the picker offers first.
+void pairingsByTableShown(ListingProgram &program)
+{
+    program.run("vis_program1");
+    QWidget *picker = program.child(QStringLiteral("frmWR"));
+    QVERIFY(picker != nullptr);
+    press(picker, "Command1");
+    settleEvents();
+    QVERIFY(program.child(QStringLiteral("frmM1")) != nullptr);
+}
+
+// The files as they hold the records, read without the organiser's default
+// country filling anything.
+TournamentData asWritten(const ListingProgram &program)
+{
+    LoadOptions options;
+    options.writeBack = false;
+    const Result<TournamentData> read =
+        TournamentFiles(program.assembly->context().codec)
+            .loadAll(program.folders.dataFolder() + QLatin1Char('/'), QStringLiteral("LIST"), options);
+    return read ? read.value() : TournamentData{};
 }
 
 } // namespace
@@ -730,6 +769,94 @@ private slots:
         QVERIFY(report.open(QIODevice::ReadOnly));
         QVERIFY(report.readAll().contains("01-02-12345"));
         QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
+    }
+
+    // A player without a country, in a tournament opened while the
+    // organiser had no default country: the event information's save sets
+    // one (its country). The open pairings show the player with it at once,
+    // as a reopening would; the players window's next save writes it, and
+    // the tournament opens again with what the pairings showed. A save the
+    // disk refuses sets nothing and fills nothing.
+    void aPlayerWithoutACountryTakesTheDefaultTheEventInformationSets_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("saved") << false;
+        QTest::addRow("refused by the disk") << true;
+    }
+    void aPlayerWithoutACountryTakesTheDefaultTheEventInformationSets()
+    {
+        QFETCH(bool, refused);
+        const std::unique_ptr<ListingProgram> program = standings([](TournamentData &d) {
+            reportableWithProFlags(d);
+            d.header.useCountryCodes = 1;
+            d.players[1].country.clear();
+        });
+        QVERIFY(program->isOpen());
+        SCV_DO(scriptRan(*program));
+        const QString name = program->session().data().players[1].displayName;
+        QCOMPARE(program->assembly->context().localSettings.defaultCountry(), QString());
+        QCOMPARE(program->session().data().players[1].country, QString());
+        SCV_DO(pairingsByTableShown(*program));
+        SCV_DO(scriptRan(*program));
+        const QString before = listedWithName(*program, "frmM1", name);
+        QVERIFY2(before.endsWith(QStringLiteral("[]")), qPrintable(name + QStringLiteral(": ") + before));
+
+        if (refused) {
+            const QMap<QString, QByteArray> files = folderSnapshot(program->folders.dataFolder());
+            AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+                return step == AtomicFileWriter::Step::Create && path.contains(QLatin1String("fast")) ? ENOSPC : 0;
+            });
+            const auto seamGone = qScopeGuard([] { AtomicFileWriter::setStepSeam({}); });
+            program->run("mnu_chs");
+            QWidget *info = program->child(QStringLiteral("cstaff"));
+            QVERIFY(info);
+            SCV_DO(typeInto(info, "Text9", QStringLiteral("Bergen")));
+            program->prompter.expect(0);
+            press(info, "cmdSave");
+            settleEvents();
+            SCV_DO(scriptRan(*program));
+            QVERIFY(program->child(QStringLiteral("cstaff")) != nullptr);
+            QCOMPARE(program->assembly->context().localSettings.defaultCountry(), QString());
+            QCOMPARE(program->session().data().players[1].country, QString());
+            QVERIFY(listedWithName(*program, "frmM1", name).endsWith(QStringLiteral("[]")));
+            QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
+            return;
+        }
+        SCV_DO(eventInformationSaves(*program, {{"Text9", QStringLiteral("Bergen")}}));
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(program->assembly->context().localSettings.defaultCountry(), QStringLiteral("US"));
+        // Shown at once as a reopening shows it; nothing written for it.
+        QCOMPARE(program->session().data().players[1].country, QStringLiteral("US"));
+        QCOMPARE(asWritten(*program).players[1].country, QString());
+        const QString shown = listedWithName(*program, "frmM1", name);
+        QVERIFY2(shown.endsWith(QStringLiteral("[USA]")), qPrintable(shown));
+
+        // Another player's first name changed in the players window and saved.
+        QWidget *players = playersWindow(*program);
+        QVERIFY(players != nullptr);
+        press(players, "Option1");
+        auto *list = players->findChild<QListWidget *>(QStringLiteral("List1"));
+        QVERIFY(list != nullptr);
+        int row = 0;
+        while (row < list->count() && list->item(row)->data(Qt::UserRole).toInt() != 3)
+            ++row;
+        QVERIFY(row < list->count());
+        doubleClickLine(list, row);
+        typeInto(players, "Text2", QStringLiteral("Ivan"));
+        press(players, "Command1");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(onDisk(*program).players[3].firstName, QStringLiteral("Ivan"));
+        // The players file holds the country the pairings showed, and the
+        // tournament opens again with it.
+        QCOMPARE(asWritten(*program).players[1].country, QStringLiteral("US"));
+        QCOMPARE(onDisk(*program).players[1].country, QStringLiteral("US"));
+        QCOMPARE(recordsUnlikeFiles(program->session()), QStringList());
+        const std::unique_ptr<ListingProgram> reopened = reopenedCopy(*program);
+        QVERIFY(reopened->isOpen());
+        QCOMPARE(reopened->session().data().players[1].country, QStringLiteral("US"));
+        SCV_DO(pairingsByTableShown(*reopened));
+        QCOMPARE(listedWithName(*reopened, "frmM1", name), listedWithName(*program, "frmM1", name));
     }
 };
 

@@ -590,10 +590,11 @@ void unloadingStopped(ListingProgram &program, const HeldWork &work)
 // nothing, and holds what the files hold.
 void reopensAsTheFiles(ListingProgram &program)
 {
-    const std::optional<TournamentData> files = recordsOnDisk(program.session());
-    QVERIFY(files);
     const std::unique_ptr<ListingProgram> reopened = reopenedCopy(program);
     QVERIFY(reopened->isOpen());
+    // Read with the organiser's settings of the program that reopens them.
+    const std::optional<TournamentData> files = recordsOnDisk(reopened->session());
+    QVERIFY(files);
     QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
     QVERIFY(recordsUnlikeFiles(reopened->session()).isEmpty());
     QCOMPARE(reopened->session().data().playerCount(), files->playerCount());
