@@ -329,8 +329,16 @@ bool fillFromDefaultCountry(TournamentData &data, const QString &defaultCountry)
     FieldContext context;
     context.defaultCountry = defaultCountry;
     bool changed = false;
-    for (PlayerRecord &player : data.players)
-        changed = fillDefaultCountry(PlayerLayout, player, context) || changed;
+    // Filled on a copy of each record, so that the players' list is detached
+    // (copied away from the windows and actions sharing it) only for a
+    // record that changes.
+    for (int number = 1; number <= data.players.count(); ++number) {
+        PlayerRecord player = std::as_const(data.players)[number];
+        if (!fillDefaultCountry(PlayerLayout, player, context))
+            continue;
+        data.players[number] = std::move(player);
+        changed = true;
+    }
     return changed;
 }
 
