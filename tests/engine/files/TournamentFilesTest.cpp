@@ -155,6 +155,19 @@ protected:
         lines[number - 1] = value;
         writeBytes(path("fast.dat"), crlf(lines));
     }
+    // The tournament afresh with its French player's country and its own
+    // default country left empty ("U"), to be read without writing back.
+    LoadOptions withoutCountries()
+    {
+        SetUp();
+        QByteArray players = readBytes(path("delt.dat"));
+        players.replace("\"FR\"", "\"\"");
+        writeBytes(path("delt.dat"), players);
+        setHeaderValue(12, QStringLiteral("\"U\""));
+        LoadOptions ro;
+        ro.writeBack = false;
+        return ro;
+    }
 
     TestFolders folders;
     TextCodec codec;
@@ -618,13 +631,7 @@ TEST_F(SmallTournament, EmptyCountriesTakeTheOrganisersSetting)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.setting);
-        SetUp();
-        QByteArray players = readBytes(path("delt.dat"));
-        players.replace("\"FR\"", "\"\"");
-        writeBytes(path("delt.dat"), players);
-        setHeaderValue(12, QStringLiteral("\"U\""));
-        LoadOptions ro;
-        ro.writeBack = false;
+        LoadOptions ro = withoutCountries();
         ro.defaultCountry = QString::fromLatin1(c.setting);
         Result<TournamentData> data = load(ro);
         ASSERT_TRUE(data.ok()) << qPrintable(data.failure().detail);
@@ -640,13 +647,7 @@ TEST_F(SmallTournament, TheSettingGivenLaterFillsAsTheLoaderDoes)
 {
     for (const char *setting : {"deu", "se ", "x", ""}) {
         SCOPED_TRACE(setting);
-        SetUp();
-        QByteArray players = readBytes(path("delt.dat"));
-        players.replace("\"FR\"", "\"\"");
-        writeBytes(path("delt.dat"), players);
-        setHeaderValue(12, QStringLiteral("\"U\""));
-        LoadOptions ro;
-        ro.writeBack = false;
+        LoadOptions ro = withoutCountries();
         const Result<TournamentData> opened = load(ro);
         ASSERT_TRUE(opened.ok()) << qPrintable(opened.failure().detail);
         TournamentData held = opened.value();
