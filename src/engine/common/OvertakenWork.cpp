@@ -104,6 +104,12 @@ QString roundDeleted(int round, bool windowStays, bool japanese)
            (windowStays ? u"the window now shows the round as it stands."_s : u"the window closes."_s);
 }
 
+QString roundPairingBeside(int round, bool wasPaired, int currentRound, bool windowStays, bool japanese)
+{
+    return wasPaired && currentRound < round ? roundDeleted(round, windowStays, japanese)
+                                             : roundPairing(round, wasPaired, windowStays, japanese);
+}
+
 QString changedBeside(const QStringList &changes, bool windowStays, bool japanese)
 {
     if (japanese)

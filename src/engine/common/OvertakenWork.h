@@ -57,6 +57,10 @@ QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese)
 // meanwhile and did not pair again: the window then shows the round as it
 // stands (unpaired), or closes when it can no longer pair it.
 QString roundDeleted(int round, bool windowStays, bool japanese);
+// The one of the two above that says what happened to round's pairing:
+// deleted and left unpaired when the tournament's current round is now
+// before it, otherwise paired (wasPaired false) or changed.
+QString roundPairingBeside(int round, bool wasPaired, int currentRound, bool windowStays, bool japanese);
 // The bracket shown, which another window replaced by a new draw.
 QString playoffDraw(bool japanese);
 // The person or team named, whom the window's work is for (HeldEntrant), is

@@ -715,9 +715,8 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         m_questions->message(0,
                              !beside.isEmpty() && wasPaired
                                  ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
-                                 : (wasPaired && d.roundStatus.currentRound < began
-                                        ? OvertakenWork::roundDeleted(began, standsOnRecords(), japanese())
-                                        : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())),
+                                 : OvertakenWork::roundPairingBeside(began, wasPaired, d.roundStatus.currentRound,
+                                                                     standsOnRecords(), japanese()),
                              Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;

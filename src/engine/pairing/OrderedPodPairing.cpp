@@ -533,11 +533,10 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
         const bool pairsAsTaken =
             d.roundStatus.currentRound == m_round && shownPodAsRecorded().mid(2) == m_shownWhenTaken.mid(2);
         m_questions.message(0,
-                            d.roundStatus.currentRound < m_round
-                                ? OvertakenWork::roundDeleted(m_round, !refusal(m_session), japanese)
-                                : (pairsAsTaken && !beside.isEmpty()
-                                       ? OvertakenWork::changedBeside(beside, !refusal(m_session), japanese)
-                                       : OvertakenWork::roundPairing(m_round, true, !refusal(m_session), japanese)),
+                            pairsAsTaken && !beside.isEmpty()
+                                ? OvertakenWork::changedBeside(beside, !refusal(m_session), japanese)
+                                : OvertakenWork::roundPairingBeside(m_round, true, d.roundStatus.currentRound,
+                                                                    !refusal(m_session), japanese),
                             Icon::Exclamation);
         m_changed = false;
         m_warning.clear();

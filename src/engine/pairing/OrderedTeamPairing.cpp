@@ -222,11 +222,10 @@ Status OrderedTeamPairing::save()
         m_questions.beep();
         // Told by what happened: the round's pairing deleted and left so, or
         // changed.
-        m_questions.message(0,
-                            d.roundStatus.currentRound < round
-                                ? OvertakenWork::roundDeleted(round, !refusal(m_session), japanese)
-                                : OvertakenWork::roundPairing(round, true, !refusal(m_session), japanese),
-                            Icon::Exclamation);
+        m_questions.message(
+            0,
+            OvertakenWork::roundPairingBeside(round, true, d.roundStatus.currentRound, !refusal(m_session), japanese),
+            Icon::Exclamation);
         load();
         return Status::fail(Overtaken);
     }
